@@ -43,8 +43,9 @@ private slots:
                                                         << "'help-all'";
         QTest::newRow("a screen number from 1") << QStringList{"--screen", "0"} << false << 2 << ""
                                                 << "--screen takes a screen number from 1, not '0'";
-        QTest::newRow("stray argument") << QStringList{"lesson3"} << false << 2 << ""
-                                        << "'lesson3'";
+        // One argument is a course file, as a file manager passes it; a second is one too many.
+        QTest::newRow("a second stray argument") << QStringList{"course.json", "lesson3"} << false << 2 << ""
+                                                 << "'lesson3'";
     }
     void readsTheCommandLine()
     {
@@ -79,14 +80,20 @@ private slots:
                                           << "guided";
         QTest::newRow("the check run, which shows its results from the record")
             << QStringList{"--mode", "check"} << QByteArray() << QByteArray() << true << "check";
-        QTest::newRow("records on system-wide, the mode from the user's file")
-            << QStringList() << QByteArray("[records]\nmode=check\n") << QByteArray("[records]\nenabled=true\nmode=guided\n")
+        QTest::newRow("records on system-wide, the mode from the user's file where the system's leaves it unset")
+            << QStringList() << QByteArray("[records]\nmode=check\n") << QByteArray("[records]\nenabled=true\n")
             << true << "check";
+        QTest::newRow("a mode set system-wide is not the user's to change")
+            << QStringList() << QByteArray("[records]\nmode=check\n") << QByteArray("[records]\nenabled=true\nmode=guided\n")
+            << true << "guided";
         QTest::newRow("the command line's mode before the settings'")
             << QStringList{"--mode", "guided"} << QByteArray("[records]\nenabled=true\nmode=check\n") << QByteArray()
             << true << "guided";
-        QTest::newRow("records off in the user's file, though on system-wide")
+        QTest::newRow("records on system-wide stay on, though off in the user's file")
             << QStringList() << QByteArray("[records]\nenabled=false\n") << QByteArray("[records]\nenabled=true\n")
+            << true << "guided";
+        QTest::newRow("records off in the user's file where the system's says nothing")
+            << QStringList() << QByteArray("[records]\nenabled=false\n") << QByteArray("[records]\nmode=guided\n")
             << false << "guided";
     }
     void theCommandLineAndThenTheSettingsDecideTheRecord()
@@ -105,8 +112,10 @@ private slots:
         };
         write("user", user);
         write("system", system);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("user")));
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.filePath(QStringLiteral("system"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("user"))));
+        // The first folder holds nothing: every folder of the list is read, not only the first.
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.filePath(QStringLiteral("none")) + QLatin1Char(':') +
+                                                     dir.filePath(QStringLiteral("system"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
 
         const ClassroomSettings settings = ClassroomSettings::read();
@@ -116,6 +125,56 @@ private slots:
         QCOMPARE(plan.recorded, recorded);
         QCOMPARE(modeName(plan.mode), mode);
         QCOMPARE(plan.problem, QString());
+    }
+
+    // What the settings' syntax would change is read as written; the store's secret may come from a file of its own.
+    void settingsAreReadAsTheAdministratorMeantThem_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("folder"); // "~" the home folder
+        QTest::addColumn<int>("warnings");
+        const QByteArray store = "[store]\nendpoint=http://127.0.0.1:8080/xapi\nusername=trainer\n";
+        QTest::newRow("a password in double quotes keeps ; , \\ \" and its spaces")
+            << store + "password=\" a;b,c\\\\d\\\"e \"\n" << " a;b,c\\d\"e " << "http://127.0.0.1:8080/xapi" << "" << 0;
+        QTest::newRow("a password from a file only its owner and group may read, as written but its line end")
+            << store + "passwordFile=DIR/secret\n" << "s3cret; \\x" << "http://127.0.0.1:8080/xapi" << "" << 0;
+        QTest::newRow("a password in the endpoint's address is used and kept out of the address")
+            << QByteArray("[store]\nendpoint=https://trainer:p%40ss@lrs.example.org/xapi\n") << "p@ss"
+            << "https://lrs.example.org/xapi" << "" << 0;
+        QTest::newRow("plain http to another host, allowed, is warned of")
+            << QByteArray("[store]\nendpoint=http://lrs.example.org/xapi\nusername=u\npassword=p\nallowInsecure=true\n")
+            << "p" << "http://lrs.example.org/xapi" << "" << 1;
+        QTest::newRow("a records folder in the home folder")
+            << QByteArray("[records]\nfolder=~/records\n") << "" << "" << "~/records" << 0;
+    }
+    void settingsAreReadAsTheAdministratorMeantThem()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, password);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, folder);
+        QFETCH(int, warnings);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("user/kelvora")));
+        QFile secret(dir.filePath("secret"));
+        QVERIFY(secret.open(QIODevice::WriteOnly) && secret.write("s3cret; \\x\n") == 11);
+        secret.close();
+        QVERIFY(secret.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QFile file(dir.filePath("user/kelvora/trainer.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings.replace("DIR", dir.path().toUtf8()));
+        file.close();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("user")));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.filePath("system")));
+
+        const ClassroomSettings read = ClassroomSettings::read();
+        QCOMPARE(read.problem, QString());
+        QCOMPARE(read.store.password, password);
+        QCOMPARE(read.store.endpoint.toString(), endpoint);
+        QCOMPARE(read.recordsFolder, QString(folder).replace(QLatin1Char('~'), QDir::homePath()));
+        QCOMPARE(read.warnings.size(), warnings);
     }
 
     void findsTheContent_data()
